@@ -59,6 +59,15 @@ TEST_F(StartupSettingsTest, ReadsTheFilesStartupRangeAndTabs) {
     EXPECT_EQ(tabs[2], 0);  // Beacon
 }
 
+TEST_F(StartupSettingsTest, DatabaseSettingsMayNameAServerByItsConnectionUri) {
+    dir.write("Orv3.cfg",
+              "[Files]\nParameter Db=postgresql://orv@db.local:5432/orv?sslmode=require&connect_timeout=5\n"
+              "Password Db=postgres://orv:s3=cret@db.local/orvpw\n");
+    const AppSettings settings = readAppSettings(cfg);
+    EXPECT_EQ(settings.parameterDbPath, "postgresql://orv@db.local:5432/orv?sslmode=require&connect_timeout=5");
+    EXPECT_EQ(settings.passwordDbPath, "postgres://orv:s3=cret@db.local/orvpw");
+}
+
 TEST_F(StartupSettingsTest, AbsurdRangeCountsAreBounded) {
     dir.write("Orv3.cfg", "[DataBase]\nYears=-4\n");
     EXPECT_TRUE(readRangeEntries(cfg).empty());
