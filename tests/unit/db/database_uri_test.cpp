@@ -20,7 +20,8 @@ TEST(DatabaseUri, ServerUrisAreKnownByTheirSchemeOnly) {
 }
 
 TEST(DatabaseUri, PasswordsAreHiddenWhereverTheUriCarriesThem) {
-    EXPECT_EQ(displayName("postgresql://ann:s3cr%40t@db.local:5432/orv"), "postgresql://ann:***@db.local:5432/orv");
+    EXPECT_EQ(displayName("postgresql://ann:s3cr%40t@db.local:5432/orv"),
+              "postgresql://ann:***@db.local:5432/orv");
     EXPECT_EQ(displayName("postgres://ann:pw@h/orv?sslmode=require&password=pw2&x=1"),
               "postgres://ann:***@h/orv?sslmode=require&password=***&x=1");
     EXPECT_EQ(displayName("postgresql://h:5432/orv?password=only"), "postgresql://h:5432/orv?password=***");
@@ -35,12 +36,17 @@ TEST(DatabaseUri, PasswordsAreHiddenWhereverTheUriCarriesThem) {
 TEST(PostgresSchema, QuestionMarksBecomeNumberedParametersOutsideQuotes) {
     EXPECT_EQ(numberedParameters("SELECT \"a?\" FROM t WHERE x = ? AND y = '?' AND z = ?"),
               "SELECT \"a?\" FROM t WHERE x = $1 AND y = '?' AND z = $2");
-    EXPECT_EQ(numberedParameters("INSERT INTO t VALUES ('it''s ?', ?)"), "INSERT INTO t VALUES ('it''s ?', $1)");
+    EXPECT_EQ(numberedParameters("INSERT INTO t VALUES ('it''s ?', ?)"),
+              "INSERT INTO t VALUES ('it''s ?', $1)");
 }
 
 TEST(PostgresSchema, ColumnsReadBackAsTheTypeAndSizeTheyWereMadeWith) {
-    for (const auto& [type, size] : {std::pair<short, int>{kFieldByte, 1}, {kFieldInteger, 2}, {kFieldLong, 4},
-                                     {kFieldDouble, 8}, {kFieldText, 40}, {kFieldText, 240}}) {
+    for (const auto& [type, size] : {std::pair<short, int>{kFieldByte, 1},
+                                     {kFieldInteger, 2},
+                                     {kFieldLong, 4},
+                                     {kFieldDouble, 8},
+                                     {kFieldText, 40},
+                                     {kFieldText, 240}}) {
         FieldDescription field;
         field.name = "Col";
         field.type = type;
@@ -48,9 +54,8 @@ TEST(PostgresSchema, ColumnsReadBackAsTheTypeAndSizeTheyWereMadeWith) {
         const std::string sql = postgresColumnSql(field, false);
         // The server reports the declared type in its own words.
         const std::string declared = sql.substr(sql.find(' ') + 1);
-        std::string reported = declared.rfind("varchar(", 0) == 0
-                                   ? "character varying(" + std::to_string(size) + ")"
-                                   : declared;
+        std::string reported =
+            declared.rfind("varchar(", 0) == 0 ? "character varying(" + std::to_string(size) + ")" : declared;
         const FieldInfo info = parsePostgresType(reported, type == kFieldByte ? kByteDomain : "");
         EXPECT_EQ(info.type, type) << sql;
         EXPECT_EQ(info.size, size) << sql;
@@ -66,7 +71,8 @@ TEST(PostgresSchema, ColumnsReadBackAsTheTypeAndSizeTheyWereMadeWith) {
     key.allowZeroLength = false;
     EXPECT_EQ(postgresColumnSql(key, false),
               "\"JobNumber\" varchar(40) COLLATE orv_nocase NOT NULL CHECK (\"JobNumber\" <> '')");
-    EXPECT_EQ(postgresColumnSql(key, true), "\"JobNumber\" varchar(40) COLLATE orv_nocase CHECK (\"JobNumber\" <> '')")
+    EXPECT_EQ(postgresColumnSql(key, true),
+              "\"JobNumber\" varchar(40) COLLATE orv_nocase CHECK (\"JobNumber\" <> '')")
         << "a column added to a table with rows cannot be NOT NULL";
 }
 
