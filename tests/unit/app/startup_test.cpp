@@ -19,7 +19,7 @@ protected:
 
 TEST_F(StartupSettingsTest, DefaultsWithoutASettingsFile) {
     const AppSettings settings = readAppSettings(cfg);
-    EXPECT_EQ(settings.defaultDir, "C:\\");
+    EXPECT_TRUE(settings.defaultDir.empty());
     EXPECT_EQ(settings.parameterDbPath, "Orv3.mdb");
     EXPECT_EQ(settings.passwordDbPath, "PWord.mdb");
     EXPECT_EQ(settings.loginAtStartup, '0');
@@ -64,7 +64,8 @@ TEST_F(StartupSettingsTest, DatabaseSettingsMayNameAServerByItsConnectionUri) {
               "[Files]\nParameter Db=postgresql://orv@db.local:5432/orv?sslmode=require&connect_timeout=5\n"
               "Password Db=postgres://orv:s3=cret@db.local/orvpw\n");
     const AppSettings settings = readAppSettings(cfg);
-    EXPECT_EQ(settings.parameterDbPath, "postgresql://orv@db.local:5432/orv?sslmode=require&connect_timeout=5");
+    EXPECT_EQ(settings.parameterDbPath,
+              "postgresql://orv@db.local:5432/orv?sslmode=require&connect_timeout=5");
     EXPECT_EQ(settings.passwordDbPath, "postgres://orv:s3=cret@db.local/orvpw");
 }
 
