@@ -28,9 +28,41 @@ TEST(DatabaseUri, PasswordsAreHiddenWhereverTheUriCarriesThem) {
     // Nothing to hide: a user without a password, a port, a file path with a colon and an at sign.
     EXPECT_EQ(displayName("postgresql://ann@h:5432/orv"), "postgresql://ann@h:5432/orv");
     EXPECT_EQ(displayName("C:/data/ann:x@y.mdb"), "C:/data/ann:x@y.mdb");
+    EXPECT_EQ(displayName("postgresql://h/orv?Password=a&passw%6Frd=b&sslmode"),
+              "postgresql://h/orv?Password=***&passw%6Frd=***&sslmode");
     EXPECT_EQ(uriPassword("postgresql://ann:s3cret@h/orv"), "s3cret");
     EXPECT_EQ(uriPassword("postgresql://h/orv?password=q"), "q");
     EXPECT_EQ(uriPassword("postgresql://ann@h/orv"), "");
+}
+
+// Passwords written into a URI as typed, with the characters that end a part
+// of it: whatever the password holds, no piece of it is shown.
+TEST(DatabaseUri, NoPieceOfAHostilePasswordIsEverShown) {
+    struct Case {
+        const char* uri;
+        const char* secret;  // a piece of the password that must not be shown
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"postgresql://ann:pa?ss@db.local:5432/orv", "pa?ss", "postgresql://ann:***@db.local:5432/orv"},
+        {"postgresql://ann:pa?ss@db.local/orv?sslmode=require", "ss@",
+         "postgresql://ann:***@db.local/orv?sslmode=require"},
+        {"postgresql://ann:p@ss:w@h/orv", "ss:w", "postgresql://ann:***@h/orv"},
+        {"postgres://ann:pa#ss&x=y@h/orv", "ss&x", "postgres://ann:***@h/orv"},
+        {"postgresql://ann:se/cret@h/orv", "cret", "postgresql://***@h/orv"},
+        {"postgresql://ann:se/cr?et@h:5432/orv", "cr?et", "postgresql://***@h:5432/orv"},
+        {"postgresql://ann:secret@h?password=x@y", "secret", "postgresql://ann:***@y"},
+        {"postgresql://h/orv?password=x@y", "x@", "postgresql://***@y"},
+        {"postgresql://h?password=se@cret", "se@", "postgresql://***@cret"},
+        {"postgresql://ann:@h/orv", ":@@", "postgresql://ann:***@h/orv"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = displayName(c.uri);
+        EXPECT_EQ(shown, c.shown) << c.uri;
+        EXPECT_EQ(shown.find(c.secret), std::string::npos) << c.uri;
+    }
+    EXPECT_EQ(uriPassword("postgresql://ann:pa?ss@h/orv"), "pa?ss");
+    EXPECT_EQ(uriPassword("postgresql://ann:p@ss@h/orv"), "p@ss");
 }
 
 TEST(PostgresSchema, QuestionMarksBecomeNumberedParametersOutsideQuotes) {
